@@ -86,6 +86,10 @@ TEST_F(OpeningFilesTest, SomethingElse) {
   EXPECT_EQ(Motivo::kNaoEBanco, WhyNot("sqlite:" + folder_.Path().string()).first);
   EXPECT_THROW(CriarBanco("sqlite:" + text), FalhaDeAbertura);
   EXPECT_EQ(std::string(5000, 'n'), Contents(text));
+  const std::string few = Written("poucas.txt", "oi");
+  ExpectRefused(Motivo::kNaoEBanco, few);
+  EXPECT_THROW(CriarBanco("sqlite:" + few), FalhaDeAbertura);
+  EXPECT_EQ("oi", Contents(few));
   const std::string other = folder_.File("outro.db");
   SqliteSession(other, SqliteSession::File::kMayBeNew).RunScript("CREATE TABLE agenda (x)");
   ExpectRefused(Motivo::kNaoEBanco, other);
@@ -121,6 +125,9 @@ TEST_F(OpeningFilesTest, HeldByAnotherProgram) {
                 "' está em uso exclusivo por outro programa. Feche esse "
                 "programa e tente de novo.",
             words);
+  const std::string before = Contents(file);
+  EXPECT_THROW(CriarBanco("sqlite:" + file), FalhaDeAbertura);
+  EXPECT_EQ(before, Contents(file));
 }
 
 /// Runs `check` in a process without root's rights, which may write everywhere.
@@ -184,21 +191,53 @@ TEST(OpeningServerTest, AServerThatIsNotThere) {
   const auto uri = WhyNot("postgresql://caixa:girassol@127.0.0.1:1/caixa");
   EXPECT_EQ(Motivo::kServidorInacessivel, uri.first);
   EXPECT_THAT(uri.second, Not(HasSubstr("girassol")));
-  EXPECT_EQ(Motivo::kServidorInacessivel, WhyNot("postgresql:isto não é conexão").first);
+}
+
+TEST(OpeningServerTest, AnAddressThatIsNotUnderstoodIsNotRepeated) {
+  for (const char* address :
+       {"postgresql:isto não é girassol", "postgresql:host=127.0.0.1 password=gira girassol port=1",
+        "postgresql:host=127.0.0.1 password='girassol", "postgresql://caixa:girassol@[::1/caixa",
+        "postgresql://caixa:girassol%zz@127.0.0.1:1/caixa"}) {
+    const auto [why, words] = WhyNot(address);
+    EXPECT_EQ(Motivo::kEnderecoInvalido, why) << address;
+    EXPECT_THAT(words, Not(HasSubstr("girassol")));
+    EXPECT_THROW(CriarBanco(address), FalhaDeAbertura) << address;
+  }
 }
 
 TEST(OpeningServerTest, AUserWithoutRights) {
   const std::string address = NewDatabase(Engine::kPostgres);
   CriarBanco(address);
   const StoppedClock clock;
+  const auto owner = AbrirBanco(address, clock, "RECEPCAO");
+  owner->Sessao().RunScript(
+      "DROP ROLE IF EXISTS curioso; CREATE ROLE curioso LOGIN;"
+      "GRANT SELECT ON ALL TABLES IN SCHEMA public TO curioso");
+  const std::string asCurioso = base::Replace(address, "user=caixa", "user=curioso");
+  const auto [why, words] = WhyNot(asCurioso);
+  EXPECT_EQ(Motivo::kSemPermissao, why);
+  EXPECT_THAT(words, HasSubstr("não tem as permissões"));
+  owner->Sessao().RunScript("GRANT ALL ON ALL TABLES IN SCHEMA public TO curioso");
+  EXPECT_EQ(Motivo::kSemPermissao, WhyNot(asCurioso).first) << "sales could not be numbered";
+  owner->Sessao().RunScript("GRANT USAGE ON SEQUENCE vendas_numero_seq TO curioso");
+  EXPECT_NE(nullptr, AbrirBanco(asCurioso, clock, "RECEPCAO"));
+}
+
+TEST(OpeningServerTest, ADatabaseOfSomethingElse) {
+  const std::string address = NewDatabase(Engine::kPostgres);
+  CriarBanco(address);
+  const StoppedClock clock;
   AbrirBanco(address, clock, "RECEPCAO")
       ->Sessao()
       .RunScript(
-          "DROP ROLE IF EXISTS curioso; CREATE ROLE curioso LOGIN;"
-          "GRANT SELECT ON ALL TABLES IN SCHEMA public TO curioso");
-  const auto [why, words] = WhyNot(base::Replace(address, "user=caixa", "user=curioso"));
-  EXPECT_EQ(Motivo::kSemPermissao, why);
-  EXPECT_THAT(words, HasSubstr("não tem as permissões"));
+          "DROP SCHEMA public CASCADE; CREATE SCHEMA public; CREATE TABLE agenda (x integer);"
+          "DROP ROLE IF EXISTS visita; CREATE ROLE visita LOGIN;"
+          "GRANT ALL ON SCHEMA public TO visita");
+  for (const char* user : {"user=caixa", "user=visita"}) {
+    const std::string asUser = base::Replace(address, "user=caixa", user);
+    EXPECT_EQ(Motivo::kNaoEBanco, WhyNot(asUser).first) << user;
+    EXPECT_THROW(CriarBanco(asUser), FalhaDeAbertura) << user;
+  }
 }
 
 /// What both engines refuse alike.
