@@ -188,6 +188,8 @@ TEST(OpeningServerTest, AServerThatIsNotThere) {
   EXPECT_EQ(Motivo::kServidorInacessivel, why);
   EXPECT_THAT(words, HasSubstr("Não foi possível entrar no servidor PostgreSQL."));
   EXPECT_THAT(words, Not(HasSubstr("girassol")));
+  EXPECT_THAT(words, Not(HasSubstr("nada foi gravado"))) << "nothing was to be";
+  EXPECT_THAT(words, Not(HasSubstr("\n")));
   const auto uri = WhyNot("postgresql://caixa:girassol@127.0.0.1:1/caixa");
   EXPECT_EQ(Motivo::kServidorInacessivel, uri.first);
   EXPECT_THAT(uri.second, Not(HasSubstr("girassol")));
